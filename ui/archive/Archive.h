@@ -1,12 +1,21 @@
 #pragma once
 // The archive of scale checks: one record for every scale sheet that was
 // printed or saved, so that a sensor tested once can be found and its sheet
-// printed again. SQLite through Qt SQL, one file in the user's data folder
-// (mode 0600, WAL journal, a busy timeout so that two windows both record),
-// a schema version in PRAGMA user_version with forward migrations. A file
-// that is no archive (not SQLite, truncated, failing quick_check) is moved
-// aside under a dated name and a fresh archive started; one written by a
-// newer Dravino is opened read-only and never downgraded.
+// printed again. By default SQLite through Qt SQL, one file in the user's
+// data folder (mode 0600, WAL journal, a busy timeout so that two windows
+// both record), a schema version in PRAGMA user_version with forward
+// migrations. A file that is no archive (not SQLite, truncated, failing
+// quick_check) is moved aside under a dated name and a fresh archive
+// started; one written by a newer Dravino is opened read-only and never
+// downgraded.
+//
+// A workshop with several benches shares one archive on a PostgreSQL
+// server: a location postgresql://user[:password]@host[:port]/database
+// (?host=/folder for a Unix socket) runs the same schema and queries on
+// Qt's PostgreSQL driver, its schema version in a table of its own.
+//
+// Every call waits for the disk or the server: the window makes them
+// through ArchiveService, on a thread of its own.
 
 #include "core/ScaleCheck.h"
 
@@ -33,14 +42,21 @@ struct CheckRecord {
 class Archive final
 {
 public:
-    // The archive file at path (created when missing); what happened on
-    // opening is in notice() (a file moved aside, a read-only archive).
-    explicit Archive(QString path);
+    // The archive at location, a file (created when missing) or a server's
+    // URL; what happened on opening is in notice() (a file moved aside, a
+    // read-only archive), why it did not open in error().
+    explicit Archive(QString location);
     ~Archive();
     Q_DISABLE_COPY_MOVE(Archive)
 
-    // The archive in the user's data folder.
+    // The archive file in the user's data folder.
     static QString defaultPath();
+    // Where the technician's archive is: DRAVINO_ARCHIVE where it is set,
+    // else the setting "archive", else the file in the data folder.
+    static QString configuredLocation();
+    static bool isServer(const QString &location);
+    // The location as it may be shown: a server's URL without its password.
+    static QString shown(const QString &location);
 
     bool isOpen() const { return m_open; }
     bool readOnly() const { return m_readOnly; }
@@ -59,21 +75,26 @@ public:
                             int limit = 500) const;
     std::optional<CheckRecord> byId(qint64 id) const;
     bool remove(qint64 id);
+    // Where the page went, once its outcome is known.
+    bool setDestination(qint64 id, const QString &destination);
 
     static constexpr int kSchemaVersion = 1;
 
 private:
     bool open();
+    bool openFile();
+    bool openServer();
     bool migrate(int from);
-    bool fail(const QString &what);
+    bool fail(const QString &what) const;
     bool insert(CheckRecord &record);
 
     QString m_path;
+    bool m_server = false;
     QString m_connection;
     bool m_open = false;
     bool m_readOnly = false;
     QString m_notice;
-    QString m_error;
+    mutable QString m_error; // why the last call failed
 };
 
 } // namespace dravino
