@@ -1,30 +1,31 @@
 // The archive of scale checks against a real SQLite file: what a record
-// keeps and how it is found, and the faults a workshop's disk meets: a file
-// of garbage, a truncated archive, one from a newer version, a folder that
-// cannot be written, a second program writing at the same time, and a
-// program killed in the middle of recording; and servers that refuse the
-// call or never answer it.
+// keeps as data and how it is found and paged, the archives of the first
+// version in both languages, and the faults a workshop's disk meets: a file
+// of garbage, a truncated archive, one from a newer version, another
+// program's database, a folder that cannot be written, a full disk, a second
+// program writing at the same time, a program killed in the middle of
+// recording; servers that refuse the call or never answer it.
 //
 // tst_archive --postgresql runs the same tests of an archive shared between
-// benches on a PostgreSQL server the test starts itself.
+// benches on a PostgreSQL server the test starts itself, and what only a
+// server has: checks kept on the bench while it is away, sent exactly once,
+// and another bench's check heard.
 
 #include "PrintServerStandIn.h"
 #include "TestMain.h"
 #include "ThrowawayPostgres.h"
-#include "ui/archive/Archive.h"
-#include "ui/archive/ArchiveService.h"
+#include "archive/ArchiveService.h"
+#include "archive/Location.h"
+#include "base/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUrl>
-#include <QUrlQuery>
 #include <QtTest>
 
 #include <csignal>
@@ -36,31 +37,31 @@ using namespace dravino;
 
 namespace {
 
+// A check as the scale panel records it: the opening readings computed.
 CheckRecord sample(const QString &code, const QDateTime &when = QDateTime::currentDateTime())
 {
-    CheckRecord r;
+    ScaleGrid g;
+    const char *bars[] = {"0", "400", "800", "1200", "1600", "2000"};
+    const char *adcs[] = {"98", "232", "370", "506", "0", "0"};
+    for (int i = 0; i < kScaleRows; ++i) {
+        g.bar[i] = bars[i];
+        g.adc[i] = adcs[i];
+    }
+    calcolaScala(g, {true, false, true, '.'});
+    CheckRecord r = checkOf(g, false, true, true);
+    r.key = newCheckKey();
     r.takenAt = when;
     r.code = code;
-    r.bits12 = true;
-    r.destination = QStringLiteral("PDF");
+    r.destination = {PageDestination::Printer, QStringLiteral("PDF")};
     r.version = QStringLiteral("1.0.0");
-    r.tolerance = QStringLiteral("1 %");
-    for (int i = 0; i < kScaleRows; ++i) {
-        r.check.bar[i] = std::to_string(400 * i);
-        r.check.adc[i] = "98";
-        r.check.mvolt[i] = "479";
-        r.check.linearita[i] = i ? "0,98%" : "";
-        r.check.linearitaColor[i] = i == 2 ? Verdict::Red : i ? Verdict::Green : Verdict::Unchanged;
-    }
-    r.check.media = "2419";
     return r;
 }
 
-QStringList codes(const QList<CheckRecord> &records)
+QStringList codes(const QList<CheckSummary> &checks)
 {
     QStringList out;
-    for (const auto &r : records)
-        out << r.code;
+    for (const auto &c : checks)
+        out << c.code;
     return out;
 }
 
@@ -73,26 +74,15 @@ QString freshArchive(const QTemporaryDir &dir)
     return g_server ? g_server->freshDatabase() : dir.filePath(QStringLiteral("archivio.sqlite"));
 }
 
-// Runs statements on the archive at location, behind the archive's back:
-// the last one's first value (true where it gives none), or nothing when a
-// statement fails.
-QVariant tamper(const QString &location, const QStringList &statements)
+// Runs statements on a SQLite file behind the archive's back: the last
+// one's first value (true where it gives none), or nothing when one fails.
+QVariant tamper(const QString &path, const QStringList &statements)
 {
-    bool ok = true;
     QVariant last;
     {
-        QSqlDatabase db;
-        if (Archive::isServer(location)) {
-            const QUrl url(location);
-            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("tamper"));
-            db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
-            db.setUserName(url.userName());
-            db.setDatabaseName(url.path().mid(1));
-        } else {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
-            db.setDatabaseName(location);
-        }
-        ok = db.open();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+        db.setDatabaseName(path);
+        bool ok = db.open();
         QSqlQuery q(db);
         for (const QString &sql : statements)
             ok = ok && q.exec(sql);
@@ -105,10 +95,48 @@ QVariant tamper(const QString &location, const QStringList &statements)
     return last;
 }
 
-int count(const QString &path)
+// The first version's archive written by Dravino 1.0.0 in language, as a
+// file in dir or on the server.
+QString versionOne(const QTemporaryDir &dir, const QString &language)
 {
-    Archive a(path);
-    return int(a.find({}, {}, {}, 1000000).size());
+    QFile dump(QStringLiteral(DRAVINO_SOURCE_DIR "/tests/data/archive-v1-%1.sql").arg(language));
+    if (!dump.open(QIODevice::ReadOnly))
+        return {};
+    QStringList statements;
+    for (const QString &line : QString::fromUtf8(dump.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.startsWith(QLatin1String("--")))
+            statements << line;
+    if (!g_server) {
+        const QString path = dir.filePath(QStringLiteral("archivio-%1.sqlite").arg(language));
+        return tamper(path, statements).isValid() ? path : QString();
+    }
+    const QString url = g_server->freshDatabase();
+    statements.replaceInStrings(QStringLiteral("id INTEGER PRIMARY KEY"), QStringLiteral("id BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"));
+    statements.replaceInStrings(QStringLiteral("PRAGMA user_version = 1;"),
+                                QStringLiteral("CREATE TABLE dravino_schema (version INTEGER NOT NULL); INSERT INTO dravino_schema VALUES (1);"));
+    return g_server->exec(url, statements) ? url : QString();
+}
+
+int total(const QString &location) { return Archive(location).count({}); }
+
+int mode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// folder made read-only until undo runs: for root (who writes anywhere) a
+// read-only mount of it.
+bool readOnly(const QString &folder, QList<std::function<void()>> &undo)
+{
+    if (geteuid() != 0) {
+        undo << [folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); };
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    if (QProcess::execute(QStringLiteral("mount"), {"--bind", folder, folder}) != 0)
+        return false;
+    undo << [folder] { QProcess::execute(QStringLiteral("umount"), {folder}); };
+    return QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro,bind", folder}) == 0;
 }
 
 QString requirement(const QStringList &)
@@ -125,14 +153,17 @@ class TestArchive : public QObject
     Q_OBJECT
 private slots:
     void keepsAndFinds();
-    void newFile();
+    void migration_data();
+    void migration();
     void faults_data();
     void faults();
     void twoProgramsWriting();
     void killedWhileRecording();
     void throughItsThread();
-    void whereItIs_data();
-    void whereItIs();
+    void whileTheServerIsAway();
+    void benchesSeeEachOther();
+    void location_data();
+    void location();
 };
 
 void TestArchive::keepsAndFinds()
@@ -145,92 +176,170 @@ void TestArchive::keepsAndFinds()
         QVERIFY2(a.isOpen(), qPrintable(a.error()));
         for (const auto &[code, daysAgo] : {std::pair{"abc12-rail", 10}, {"0281006158", 3}, {"XABC12", 1}, {"50%_off", 0}}) {
             CheckRecord r = sample(QString::fromLatin1(code), now.addDays(-daysAgo));
-            QVERIFY2(a.record(r), qPrintable(a.error()));
+            r.jobData = {QStringLiteral("Officina Rossi"), QStringLiteral("AB123CD"), QStringLiteral("C-%1").arg(daysAgo), {}};
+            QVERIFY2(a.keep(r), qPrintable(a.error()));
             QVERIFY(r.id > 0);
         }
-    }
-    {
-        // A check with nothing typed (no code, no average) is kept all the same.
-        Archive a(path);
+        // A check with nothing typed is kept all the same.
         CheckRecord bare;
+        bare.key = newCheckKey();
         bare.takenAt = now.addYears(-3);
-        QVERIFY2(a.record(bare), qPrintable(a.error()));
-        QCOMPARE(a.byId(bare.id).value().code, QString());
-        QVERIFY(a.remove(bare.id));
+        QVERIFY2(a.keep(bare), qPrintable(a.error()));
+        QVERIFY(a.remove(bare.key));
     }
-    {
-        // An import keeps all of its records.
-        Archive a(path);
-        QList<CheckRecord> many{sample(QStringLiteral("I1"), now.addYears(-2)), sample(QStringLiteral("I2"), now.addYears(-2))};
-        QVERIFY2(a.recordAll(many), qPrintable(a.error()));
-        QVERIFY(many[0].id > 0 && many[1].id > many[0].id);
-        for (const CheckRecord &r : many)
-            QVERIFY(a.remove(r.id));
+    if (!g_server) {
+        // Created for the user alone, WAL journal, this schema version.
+        QCOMPARE(mode(path), 0600);
+        QCOMPARE(tamper(path, {QStringLiteral("PRAGMA journal_mode")}).toString(), QStringLiteral("wal"));
+        QCOMPARE(tamper(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Archive::kSchemaVersion);
     }
     Archive a(path); // what was recorded outlives the program
-    QCOMPARE(codes(a.find()), QStringList({"50%_off", "XABC12", "0281006158", "abc12-rail"})); // newest first
-    QCOMPARE(codes(a.find(QStringLiteral("Abc12"))), QStringList({"XABC12", "abc12-rail"}));  // any case, any part
-    QCOMPARE(codes(a.find(QStringLiteral("%"))), QStringList({"50%_off"}));                    // no wildcards
-    QCOMPARE(codes(a.find(QStringLiteral("_"))), QStringList({"50%_off"}));
-    QCOMPARE(codes(a.find({}, now.date().addDays(-3), now.date().addDays(-1))), QStringList({"XABC12", "0281006158"}));
-    QCOMPARE(codes(a.find({}, now.date().addDays(-2))), QStringList({"50%_off", "XABC12"}));
-    // Everything the sheet needs comes back as it went in.
-    const CheckRecord back = a.find(QStringLiteral("0281")).value(0);
+    const auto find = [&](const CheckQuery &q) { return codes(a.page(q, nullptr, 100)); };
+    QCOMPARE(find({}), QStringList({"50%_off", "XABC12", "0281006158", "abc12-rail"})); // newest first
+    QCOMPARE(find({QStringLiteral("Abc12")}), QStringList({"XABC12", "abc12-rail"}));  // any case, any part
+    QCOMPARE(find({QStringLiteral("%")}), QStringList({"50%_off"}));                    // no wildcards
+    QCOMPARE(find({QStringLiteral("_")}), QStringList({"50%_off"}));
+    QCOMPARE(find({QStringLiteral("c-3")}), QStringList({"0281006158"}));               // the job's data too
+    QCOMPARE(find({{}, now.date().addDays(-3), now.date().addDays(-1)}), QStringList({"XABC12", "0281006158"}));
+    QCOMPARE(a.count({{}, now.date().addDays(-2), {}}), 2);
+    // Everything the sheet needs comes back as numbers and states.
+    const CheckSummary listed = a.page({QStringLiteral("0281")}, nullptr, 1).value(0);
+    CheckRecord back = a.records({listed.key}).value(0);
     const CheckRecord sent = sample(QStringLiteral("0281006158"));
-    QCOMPARE(back.check.bar, sent.check.bar);
-    QCOMPARE(back.check.linearita, sent.check.linearita);
-    QVERIFY(back.check.linearitaColor == sent.check.linearitaColor);
-    QCOMPARE(back.check.media, std::string("2419"));
+    QCOMPARE(cellNumber(back.rows[1].mvolt), std::optional<double>(283));
+    QCOMPARE(cellNumber(back.rows[2].linearity), cellNumber(sent.rows[2].linearity)); // the core's single precision
+    QVERIFY(std::holds_alternative<std::monostate>(back.rows[1].scale)); // 283 mV: not computed
+    QCOMPARE(int(back.rows[2].deviationVerdict), int(Verdict::Green));
+    QCOMPARE(cellNumber(back.average), std::optional<double>(9639));
+    QCOMPARE(cellNumber(back.tolerance), std::optional<double>(96));
     QVERIFY(back.bits12 && !back.denso && back.automaticAverage);
-    QCOMPARE(back.destination, QStringLiteral("PDF"));
+    QCOMPARE(back.jobData.vehicle, QStringLiteral("AB123CD"));
     QCOMPARE(back.takenAt.toSecsSinceEpoch(), now.addDays(-3).toSecsSinceEpoch());
-    QVERIFY(a.byId(back.id).has_value());
-    // Where the page went, learnt once it has gone.
-    QVERIFY(a.setDestination(back.id, QStringLiteral("DravinoTest")));
-    QCOMPARE(a.byId(back.id)->destination, QStringLiteral("DravinoTest"));
-    QVERIFY(a.remove(back.id));
-    QVERIFY(!a.byId(back.id).has_value());
-    QVERIFY(!a.remove(back.id));
+    QCOMPARE(back.takenAt.timeSpec(), Qt::LocalTime);
+    // Kept again under its key: only where its page went changes.
+    back.destination = {PageDestination::NotConfirmed, QStringLiteral("Ufficio"), 42};
+    back.code = QStringLiteral("CAMBIATO");
+    QVERIFY(a.keep(back));
+    QCOMPARE(a.count({}), 4);
+    const CheckRecord again = a.records({back.key}).value(0);
+    QCOMPARE(again.destination, back.destination);
+    QCOMPARE(again.code, QStringLiteral("0281006158"));
+    QVERIFY(a.remove(back.key));
+    QVERIFY(a.records({back.key}).isEmpty());
+    QVERIFY(!a.remove(back.key));
+
+    // Every check reached a page at a time, none twice, none skipped, even
+    // where many share one second.
+    QList<CheckRecord> many;
+    for (int i = 0; i < 450; ++i)
+        many << sample(QStringLiteral("P%1").arg(i), now.addSecs(-(i / 7)));
+    QVERIFY2(a.keepAll(many), qPrintable(a.error()));
+    QCOMPARE(a.count({QStringLiteral("P")}), 450);
+    QSet<QString> seen;
+    QList<CheckSummary> page = a.page({QStringLiteral("P")}, nullptr, 200);
+    QList<int> sizes;
+    while (!page.isEmpty()) {
+        sizes << int(page.size());
+        for (const CheckSummary &c : page)
+            seen.insert(c.key);
+        page = a.page({QStringLiteral("P")}, &page.last(), 200);
+    }
+    QCOMPARE(sizes, QList<int>({200, 200, 50}));
+    QCOMPARE(seen.size(), 450);
 }
 
-void TestArchive::newFile()
+void TestArchive::migration_data()
 {
-    // Created for the user alone, WAL journal, schema version, indexes.
+    // An archive of the first version, as written on a desktop in language;
+    // what stands in the way of its migration; what its checks read as.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("Italian") << "it" << "";
+    QTest::newRow("English") << "en" << "";
+    if (!g_server)
+        QTest::newRow("Italian, in a folder that cannot be written") << "it" << "readonly";
+}
+
+void TestArchive::migration()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fault);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("deep/er/archivio.sqlite"));
-    {
-        Archive a(path);
-        QVERIFY2(a.isOpen(), qPrintable(a.error()));
-        QCOMPARE(a.notice(), QString());
+    const QString location = versionOne(dir, language);
+    QVERIFY(!location.isEmpty());
+    QByteArray before;
+    if (!g_server) {
+        QVERIFY(tamper(location, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")}).isValid());
+        QFile f(location);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
     }
-    struct stat st {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 0777), 0600);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
-    db.setDatabaseName(path);
-    QVERIFY(db.open());
-    QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
-    QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-    QCOMPARE(q.value(0).toInt(), Archive::kSchemaVersion);
-    QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name")));
-    QStringList indexes;
-    while (q.next())
-        indexes << q.value(0).toString();
-    QCOMPARE(indexes, QStringList({"checks_code", "checks_taken"}));
-    q = QSqlQuery();
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    QList<std::function<void()>> undo;
+    const auto restore = qScopeGuard([&] {
+        while (!undo.isEmpty())
+            undo.takeLast()();
+    });
+    if (fault == QLatin1String("readonly"))
+        QVERIFY(readOnly(dir.path(), undo));
+    Archive a(location);
+    QVERIFY2(a.isOpen(), qPrintable(a.error()));
+    QCOMPARE(a.readOnly(), !fault.isEmpty());
+    if (!fault.isEmpty()) {
+        // Left as it was, read all the same, and told why.
+        QVERIFY2(a.notice().contains(QStringLiteral("si può solo leggere")), qPrintable(a.notice()));
+        QVERIFY2(a.notice().contains(QStringLiteral("non è stato aggiornato")), qPrintable(a.notice()));
+        QFile same(location);
+        QVERIFY(same.open(QIODevice::ReadOnly));
+        QCOMPARE(same.readAll(), before);
+    } else if (!g_server) {
+        // Copied aside whole first, under a dated name.
+        const QStringList copies = QDir(dir.path()).entryList({QFileInfo(location).fileName() + QStringLiteral(".versione1-*")});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(tamper(dir.filePath(copies[0]), {QStringLiteral("SELECT count(*) FROM checks")}).toInt(), 6);
+        QCOMPARE(tamper(location, {QStringLiteral("PRAGMA user_version")}).toInt(), Archive::kSchemaVersion);
+    }
+    QCOMPARE(codes(a.page({}, nullptr, 10)), QStringList({"VECCHIA", "DEF", "", "X-12", "ABC12", "0281006158"}));
+    QStringList keys;
+    for (const CheckSummary &c : a.page({}, nullptr, 10))
+        keys << c.key;
+    const QList<CheckRecord> r = a.records(keys);
+    QCOMPARE(r.size(), 6);
+    // The texts of either language read as numbers and states.
+    QCOMPARE(cellNumber(r[5].rows[1].linearity), std::optional<double>(0.98));
+    QCOMPARE(cellNumber(r[5].rows[3].linearity), std::optional<double>(-0.5));
+    QCOMPARE(cellNumber(r[5].rows[1].scale), std::optional<double>(2443));
+    QCOMPARE(cellNumber(r[5].tolerance), std::optional<double>(24));
+    QCOMPARE(r[5].destination, (PageDestination{PageDestination::Printer, QStringLiteral("PDF")}));
+    QCOMPARE(int(r[2].rows[1].linearityVerdict), int(Verdict::Red));
+    QVERIFY(!r[2].automaticAverage);
+    QCOMPARE(r[2].destination, PageDestination{});
+    QCOMPARE(r[3].destination, (PageDestination{PageDestination::Held, QStringLiteral("Ufficio")}));
+    QVERIFY(std::holds_alternative<std::monostate>(r[3].rows[1].linearity)); // not computed at 12 bit
+    QCOMPARE(r[4].destination, (PageDestination{PageDestination::File, QStringLiteral("/home/tecnico/Documenti/Scala ABC12.pdf")}));
+    QVERIFY(r[4].denso);
+    QCOMPARE(r[1].destination, (PageDestination{PageDestination::NotConfirmed, {}})); // the default printer, never heard of
+    QCOMPARE(r[1].takenAt, QDateTime::fromString(QStringLiteral("2026-11-24T09:34:00.000Z"), Qt::ISODateWithMs).toLocalTime());
+    // What does not read stays as it was: nothing dropped, nothing invented.
+    QCOMPARE(r[0].average, Cell(QStringLiteral("n.d.")));
+    QCOMPARE(r[0].tolerance, Cell(QStringLiteral("1 %")));
+    QCOMPARE(r[0].rows[1].linearity, Cell(QStringLiteral("circa 1%")));
+    QCOMPARE(r[0].rows[0].scale, Cell(QStringLiteral("--")));
+    QCOMPARE(r[0].version, QStringLiteral("0.9"));
+    if (fault.isEmpty()) {
+        // The next check follows the migrated ones.
+        CheckRecord next = sample(QStringLiteral("DOPO"));
+        QVERIFY2(a.keep(next), qPrintable(a.error()));
+        QCOMPARE(next.id, 7);
+    }
 }
 
 void TestArchive::faults_data()
 {
     // What the file or folder is made to be; what the archive does: the
-    // notice's start, whether a record is kept, how many records it holds.
+    // notice's or error's start, whether a record is kept, how many records
+    // it holds, whether the file was moved aside.
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("told");
     QTest::addColumn<bool>("records");
     QTest::addColumn<int>("held");
     if (g_server) {
@@ -241,26 +350,29 @@ void TestArchive::faults_data()
     QTest::newRow("a file of garbage") << "garbage" << "L'archivio" << true << 1;
     QTest::newRow("a truncated archive") << "truncated" << "L'archivio" << true << 1;
     QTest::newRow("an archive from a newer version") << "future" << "L'archivio" << false << 3;
-    QTest::newRow("a folder that cannot be written") << "readonly" << "" << false << 0;
-    if (geteuid() == 0)
-        QTest::newRow("a full disk") << "full" << "" << false << 0;
+    QTest::newRow("another program's database") << "foreign" << "Il file" << false << -1;
+    QTest::newRow("no archive in a folder that cannot be written") << "readonly" << "Impossibile creare l'archivio" << false << -1;
+    QTest::newRow("an archive in a folder that cannot be written") << "readonly+archive" << "L'archivio" << false << 3;
+    if (geteuid() == 0) {
+        QTest::newRow("no archive on a full disk") << "full" << "Impossibile creare l'archivio" << false << -1;
+        QTest::newRow("an archive on a full disk") << "full+archive" << "L'archivio" << false << 3;
+    }
     if (QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        QTest::newRow("a server that refuses the call") << "refused" << "" << false << 0;
-        QTest::newRow("a server that never answers") << "silent" << "" << false << 0;
+        QTest::newRow("a server that refuses the call") << "refused" << "il server dell'archivio" << false << -1;
+        QTest::newRow("a server that never answers") << "silent" << "il server dell'archivio" << false << -1;
     }
 }
 
 void TestArchive::faults()
 {
     QFETCH(QString, fault);
-    QFETCH(QString, notice);
+    QFETCH(QString, told);
     QFETCH(bool, records);
     QFETCH(int, held);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("dati"));
     QVERIFY(QDir().mkpath(folder));
     QString path = QDir(folder).filePath(QStringLiteral("archivio.sqlite"));
-    QByteArray before;
     std::unique_ptr<PrintServerStandIn> server;
     const auto write = [&](const QByteArray &bytes) {
         QFile f(path);
@@ -271,94 +383,100 @@ void TestArchive::faults()
         while (!undo.isEmpty())
             undo.takeLast()();
     });
+    const auto mount = [&](const char *options) {
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", folder}), 0);
+        undo << [folder] { QProcess::execute(QStringLiteral("umount"), {folder}); };
+    };
+    const bool withArchive = fault.endsWith(QLatin1String("+archive")) || fault == QLatin1String("truncated")
+        || fault == QLatin1String("future");
+    if (g_server)
+        path = freshArchive(dir);
+    if (fault == QLatin1String("full+archive"))
+        mount("size=256k");
+    if (withArchive) {
+        Archive a(path);
+        for (int i = 0; i < 3; ++i) {
+            CheckRecord r = sample(QStringLiteral("R%1").arg(i));
+            QVERIFY(a.keep(r));
+        }
+    }
+    if (!g_server && withArchive)
+        QVERIFY(tamper(path, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
+                              fault == QLatin1String("future") ? QStringLiteral("PRAGMA user_version = 99") : QStringLiteral("SELECT 1")})
+                    .isValid());
+    if (fault == QLatin1String("future") && g_server)
+        QVERIFY(g_server->exec(path, {QStringLiteral("UPDATE dravino_schema SET version = 99")}));
     if (fault == QLatin1String("empty")) {
         write({});
     } else if (fault == QLatin1String("garbage")) {
         write(QByteArray("this is no archive at all\n").repeated(200));
-    } else if (fault == QLatin1String("truncated") || fault == QLatin1String("future")) {
-        if (g_server)
-            path = freshArchive(dir);
-        {
-            Archive a(path);
-            for (int i = 0; i < 3; ++i) {
-                CheckRecord r = sample(QStringLiteral("R%1").arg(i));
-                QVERIFY(a.record(r));
-            }
-        }
-        if (g_server)
-            QVERIFY(tamper(path, {QStringLiteral("UPDATE dravino_schema SET version = 99")}).isValid());
-        else
-            QVERIFY(tamper(path, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
-                                  fault == QLatin1String("future") ? QStringLiteral("PRAGMA user_version = 99")
-                                                                   : QStringLiteral("SELECT 1")}).isValid());
-        if (fault == QLatin1String("truncated")) {
-            QFile f(path);
-            QVERIFY(f.resize(f.size() / 2 + 100));
-        }
-    } else if (fault == QLatin1String("readonly")) {
-        if (geteuid() == 0) {
-            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "ro,size=64k", "tmpfs", folder}), 0);
-            undo << [folder] { QProcess::execute(QStringLiteral("umount"), {folder}); };
-        } else {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-            undo << [folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); };
-        }
-    } else if (fault == QLatin1String("full")) {
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}), 0);
-        undo << [folder] { QProcess::execute(QStringLiteral("umount"), {folder}); };
+    } else if (fault == QLatin1String("foreign")) {
+        QVERIFY(tamper(path, {QStringLiteral("CREATE TABLE clienti (nome TEXT)")}).isValid());
+    } else if (fault == QLatin1String("truncated")) {
+        QFile f(path);
+        QVERIFY(f.resize(f.size() / 2 + 100));
+    } else if (fault.startsWith(QLatin1String("readonly"))) {
+        QVERIFY(readOnly(folder, undo));
+    } else if (fault.startsWith(QLatin1String("full"))) {
+        if (fault == QLatin1String("full"))
+            mount("size=64k");
         QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
         QVERIFY(filler.open(QIODevice::WriteOnly));
-        filler.write(QByteArray(63 * 1024, 'x'));
+        while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+        }
     } else if (fault == QLatin1String("refused") || fault == QLatin1String("silent")) {
         server = std::make_unique<PrintServerStandIn>(fault == QLatin1String("silent") ? PrintServerStandIn::Silent
                                                                                        : PrintServerStandIn::Unreachable);
         path = QStringLiteral("postgresql://tecnico:segreta@%1/officina").arg(QString::fromLatin1(server->address()));
     }
+    QByteArray before;
     {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
             before = f.readAll();
     }
-    const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
 
     Archive a(path);
-    QVERIFY2(notice.isEmpty() ? a.notice().isEmpty() : a.notice().startsWith(notice), qPrintable(a.notice()));
+    const QString said = a.isOpen() ? a.notice() : a.error();
+    QVERIFY2(told.isEmpty() ? said.isEmpty() : said.startsWith(told), qPrintable(said));
     CheckRecord r = sample(QStringLiteral("NUOVA"));
-    QCOMPARE(a.record(r), records);
+    QCOMPARE(a.keep(r), records);
     if (!records)
         QVERIFY2(!a.error().isEmpty(), "a record not kept says why");
-    if (server) {
-        // Told which server, never with its password.
-        QVERIFY2(a.error().startsWith(QStringLiteral("il server dell'archivio postgresql://tecnico@%1/officina non si raggiunge (")
-                                          .arg(QString::fromLatin1(server->address()))),
-                 qPrintable(a.error()));
-        QVERIFY(!a.isOpen());
-    }
-    QCOMPARE(int(a.find().size()), held);
-    if (fault == QLatin1String("garbage") || fault == QLatin1String("truncated")) {
-        // Moved aside whole under a dated name, never deleted; the notice
-        // names both files.
-        // (its journal files, where there were any, go with it)
-        const QStringList aside = QDir(folder)
-                                      .entryList({QStringLiteral("archivio.sqlite.danneggiato-*")}, QDir::Files)
-                                      .filter(QRegularExpression(QStringLiteral("-\\d{6}$")));
-        QCOMPARE(aside.size(), 1);
+    QVERIFY2(!said.contains(QLatin1String("segreta")) && !a.error().contains(QLatin1String("segreta")), "a password is never shown");
+    if (server)
+        QCOMPARE(a.error(), QStringLiteral("il server dell'archivio postgresql://tecnico@%1/officina %2")
+                                .arg(QString::fromLatin1(server->address()),
+                                     fault == QLatin1String("silent") ? QStringLiteral("non risponde")
+                                                                      : QStringLiteral("rifiuta la connessione")));
+    QCOMPARE(a.isOpen() ? a.count({}) : -1, held);
+    // Only a file SQLite calls no database, or corrupt, is moved aside:
+    // whole, under a dated name, never deleted; the notice names both.
+    const QStringList aside = QDir(folder).entryList({QStringLiteral("archivio.sqlite.danneggiato-*")}, QDir::Files)
+                                  .filter(QRegularExpression(QStringLiteral("-\\d{6}$")));
+    const bool damaged = fault == QLatin1String("garbage") || fault == QLatin1String("truncated");
+    QCOMPARE(aside.size(), damaged ? 1 : 0);
+    if (damaged) {
         QFile kept(QDir(folder).filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), before);
-        QVERIFY(a.notice().contains(path) && a.notice().contains(kept.fileName()));
+        QVERIFY(said.contains(path) && said.contains(kept.fileName()));
+    } else if (!g_server && !before.isEmpty()) {
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::ReadOnly));
+        QCOMPARE(same.readAll(), before); // never downgraded, never touched
+    }
+    if (fault == QLatin1String("full+archive")) {
+        // Room again: the same archive, every check in it, takes new ones.
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+        Archive freed(path);
+        CheckRecord next = sample(QStringLiteral("DOPO"));
+        QVERIFY2(freed.keep(next), qPrintable(freed.error()));
+        QCOMPARE(freed.count({}), 4);
     }
     if (fault == QLatin1String("future")) {
         QVERIFY(a.readOnly());
-        QVERIFY(!a.remove(a.find().value(0).id));
-        QVERIFY(!a.setDestination(a.find().value(0).id, QStringLiteral("x")));
-        if (g_server) {
-            QCOMPARE(tamper(path, {QStringLiteral("SELECT max(version) FROM dravino_schema")}).toInt(), 99); // never downgraded
-        } else {
-            QFile same(path);
-            QVERIFY(same.open(QIODevice::ReadOnly));
-            QCOMPARE(same.readAll(), before); // never downgraded
-        }
+        QVERIFY(!a.remove(a.page({}, nullptr, 1).value(0).key));
     }
 }
 
@@ -375,14 +493,14 @@ void TestArchive::twoProgramsWriting()
     Archive mine(path);
     for (int i = 0; i < 100; ++i) {
         CheckRecord r = sample(QStringLiteral("QUI%1").arg(i));
-        QVERIFY2(mine.record(r), qPrintable(mine.error()));
+        QVERIFY2(mine.keep(r), qPrintable(mine.error()));
     }
     for (QProcess *p : {&one, &two}) {
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitCode(), 0);
         QCOMPARE(p->readAllStandardOutput().count('\n'), 100);
     }
-    QCOMPARE(count(path), 300);
+    QCOMPARE(total(path), 300);
 }
 
 void TestArchive::killedWhileRecording()
@@ -402,17 +520,16 @@ void TestArchive::killedWhileRecording()
     Archive a(path);
     QCOMPARE(a.notice(), QString());
     QVERIFY(a.isOpen());
-    for (const QByteArray &id : reported.split('\n'))
-        if (!id.isEmpty())
-            QVERIFY2(a.byId(id.toLongLong()).has_value(), id.constData());
+    const QStringList keys = QString::fromLatin1(reported).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(a.records(keys).size(), keys.size());
 }
 
 void TestArchive::throughItsThread()
 {
     // The window's way to the archive: calls answered in the order made, on
     // the asking object's thread; nothing to an object that is gone; a
-    // damaged file told once; a server that never answers told within the
-    // time limit, and its late answer dropped.
+    // damaged file told once; a server that never answers told at the time
+    // limit, and its late answer dropped.
     QTemporaryDir dir;
     QString location = freshArchive(dir);
     if (!g_server) {
@@ -429,78 +546,153 @@ void TestArchive::throughItsThread()
             QCOMPARE(QThread::currentThread(), thread());
             replies << reply;
         };
-        for (const QString &code : {QStringLiteral("PRIMA"), QStringLiteral("SECONDA")})
-            service.ask(&asker, [r = sample(code)](Archive &a) mutable {
-                ArchiveReply reply;
-                reply.ok = a.record(r);
-                reply.id = r.id;
-                return reply;
-            }, keep);
-        service.ask(&asker, [](Archive &a) {
-            ArchiveReply reply;
-            reply.records = a.find();
-            reply.ok = true;
-            return reply;
-        }, keep);
+        service.keep(sample(QStringLiteral("PRIMA")), &asker, keep);
+        service.keep(sample(QStringLiteral("SECONDA")), &asker, keep);
+        service.page({}, {}, 10, true, &asker, keep);
         {
             QObject gone;
-            service.ask(&gone, [](Archive &) { return ArchiveReply{true}; }, [&](const ArchiveReply &) { replies << ArchiveReply{}; });
+            service.page({}, {}, 10, true, &gone, [&](const ArchiveReply &) { replies << ArchiveReply{}; });
         }
         QTRY_COMPARE(service.pending(), 0);
         QCOMPARE(replies.size(), 3);
-        QVERIFY(replies[0].ok && replies[1].ok && replies[1].id > replies[0].id);
-        QCOMPARE(codes(replies[2].records), QStringList({"SECONDA", "PRIMA"}));
+        QVERIFY(replies[0].ok && replies[1].ok && !replies[0].waiting);
+        QCOMPARE(codes(replies[2].page), QStringList({"SECONDA", "PRIMA"}));
+        QCOMPARE(replies[2].total, 2);
         // A damaged file is told once, when the archive opens.
         QCOMPARE(notices.size(), g_server ? 0 : 1);
         if (g_server) {
             // The server restarted between two checks: the next is kept.
             QVERIFY(g_server->restart());
             replies.clear();
-            service.ask(&asker, [r = sample(QStringLiteral("TERZA"))](Archive &a) mutable {
-                return ArchiveReply{a.record(r), a.error()};
-            }, keep);
+            service.keep(sample(QStringLiteral("TERZA")), &asker, keep);
             QTRY_COMPARE(replies.size(), 1);
-            QVERIFY2(replies[0].ok, qPrintable(replies[0].error));
+            QVERIFY2(replies[0].ok && !replies[0].waiting, qPrintable(replies[0].error));
         }
     }
     if (g_server)
         return;
 
-    PrintServerStandIn silent(PrintServerStandIn::Silent);
+    auto silent = std::make_unique<PrintServerStandIn>(PrintServerStandIn::Silent);
     qputenv("DRAVINO_ARCHIVE_TIMEOUT_MS", "300");
     const auto restore = qScopeGuard([] { qunsetenv("DRAVINO_ARCHIVE_TIMEOUT_MS"); });
-    ArchiveService service(QStringLiteral("postgresql://tecnico@%1/officina").arg(QString::fromLatin1(silent.address())));
+    const QString address = QString::fromLatin1(silent->address());
+    ArchiveService service(QStringLiteral("postgresql://tecnico@%1/officina").arg(address));
     QObject asker;
     replies.clear();
-    QElapsedTimer clock;
-    clock.start();
-    service.ask(&asker, [](Archive &a) { return ArchiveReply{a.isOpen()}; }, [&](const ArchiveReply &reply) { replies << reply; });
+    service.page({}, {}, 10, true, &asker, [&](const ArchiveReply &reply) { replies << reply; });
     QTRY_COMPARE(replies.size(), 1);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(!replies[0].ok);
-    QCOMPARE(replies[0].error, QStringLiteral("il server dell'archivio postgresql://tecnico@%1/officina non risponde")
-                                   .arg(QString::fromLatin1(silent.address())));
-    QTest::qWait(500);
-    QCOMPARE(replies.size(), 1);
+    QVERIFY(!replies[0].ok && replies[0].late);
+    QCOMPARE(replies[0].error, QStringLiteral("il server dell'archivio postgresql://tecnico@%1/officina non risponde").arg(address));
+    // The server goes: the call held by it ends at once, and its late answer
+    // reaches nobody; the next call, made after it, is answered.
+    silent.reset();
+    qputenv("DRAVINO_ARCHIVE_TIMEOUT_MS", "20000");
+    service.page({}, {}, 10, true, &asker, [&](const ArchiveReply &reply) { replies << reply; });
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 20000);
+    QVERIFY(!replies[1].late);
+    QCOMPARE(service.pending(), 0);
 }
 
-void TestArchive::whereItIs_data()
+void TestArchive::whileTheServerIsAway()
 {
-    // DRAVINO_ARCHIVE, the setting, and where the archive is then.
+    // The server stops: a check is kept on the bench and told as waiting,
+    // and listed as such; the server back, it is sent once (on the timer),
+    // and sending it again changes nothing. A sender killed halfway: every
+    // check it reported kept reaches the server exactly once.
+    if (!g_server)
+        QSKIP("an archive on a server (tst_archive --postgresql)");
+    QTemporaryDir dir;
+    const QString url = g_server->freshDatabase();
+    qputenv("DRAVINO_OUTBOX_RETRY_MS", "300");
+    const auto restore = qScopeGuard([] { qunsetenv("DRAVINO_OUTBOX_RETRY_MS"); });
+    { Archive created(url); }
+    QList<ArchiveReply> replies;
+    {
+        ArchiveService service(url);
+        QObject asker;
+        QVERIFY(g_server->stop());
+        const CheckRecord check = sample(QStringLiteral("ATTESA"));
+        service.keep(check, &asker, [&](const ArchiveReply &r) { replies << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 15000);
+        QVERIFY2(replies[0].ok && replies[0].waiting, qPrintable(replies[0].error));
+        QVERIFY2(replies[0].error.startsWith(QStringLiteral("il server dell'archivio")), qPrintable(replies[0].error));
+        service.page({}, {}, 10, true, &asker, [&](const ArchiveReply &r) { replies << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 15000);
+        QCOMPARE(codes(replies[1].page), QStringList{"ATTESA"});
+        QVERIFY(replies[1].page[0].waiting && !replies[1].ok);
+        QVERIFY(g_server->start());
+        QTRY_COMPARE_WITH_TIMEOUT(total(url), 1, 15000);
+        service.sendWaiting();
+        service.keep(check, &asker, [&](const ArchiveReply &r) { replies << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 3, 15000);
+        QVERIFY(replies[2].ok && !replies[2].waiting);
+        QCOMPARE(total(url), 1);
+    }
+    QProcess sender;
+    sender.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sender"), url, QStringLiteral("100000")});
+    QByteArray reported;
+    QTRY_VERIFY_WITH_TIMEOUT((reported += sender.readAllStandardOutput()).count('\n') >= 40, 60000);
+    ::kill(pid_t(sender.processId()), SIGKILL);
+    QVERIFY(sender.waitForFinished(10000));
+    reported += sender.readAllStandardOutput();
+    const QStringList keys = QString::fromLatin1(reported).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ArchiveService after(url); // sends what the killed one left on the bench
+    QTRY_COMPARE_WITH_TIMEOUT(Archive(url).records(keys).size(), keys.size(), 15000);
+    // Nothing beyond what it made: the one it was sending when killed, at most.
+    QVERIFY(Archive(url).count({QStringLiteral("INVIATA")}) <= keys.size() + 1);
+}
+
+void TestArchive::benchesSeeEachOther()
+{
+    // Two benches on one server: one lists, the other records; the first
+    // hears of it within seconds, with no search of its own.
+    if (!g_server)
+        QSKIP("an archive on a server (tst_archive --postgresql)");
+    const QString url = g_server->freshDatabase();
+    ArchiveService mine(url), other(url);
+    QObject asker;
+    int answered = 0, changed = 0;
+    connect(&mine, &ArchiveService::changed, this, [&] { ++changed; });
+    mine.page({}, {}, 10, true, &asker, [&](const ArchiveReply &) { ++answered; });
+    QTRY_COMPARE(answered, 1);
+    other.keep(sample(QStringLiteral("ALTRO BANCO")), &asker, [&](const ArchiveReply &) { ++answered; });
+    QTRY_COMPARE(answered, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(changed >= 1, 5000);
+}
+
+void TestArchive::location_data()
+{
+    // DRAVINO_ARCHIVE, the setting, and what the location reads as: where
+    // the archive is, as it is shown, and its user, password, host, port,
+    // database.
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("location");
-    const QString server = QStringLiteral("postgresql://officina@server.local/dravino");
-    QTest::newRow("nothing configured: the file in the data folder") << "" << "" << "DATA/Dravino/archivio.sqlite";
-    QTest::newRow("the setting") << "" << server << server;
-    QTest::newRow("the environment before the setting") << "/tmp/altro.sqlite" << server << "/tmp/altro.sqlite";
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("parts");
+    QTest::newRow("nothing configured: the file in the data folder") << "" << "" << "DATA/Dravino/archivio.sqlite" << "";
+    QTest::newRow("the setting")
+        << "" << "postgresql://officina@server.local/dravino" << "postgresql://officina@server.local/dravino"
+        << "officina||server.local|-1|dravino";
+    QTest::newRow("the environment before the setting") << "/tmp/altro.sqlite" << "postgresql://a@b/c" << "/tmp/altro.sqlite" << "";
+    QTest::newRow("a password percent-encoded")
+        << "postgresql://speciale:p%40ss%2Fw%23rd%3A1@127.0.0.1:55439/dravinosp" << ""
+        << "postgresql://speciale@127.0.0.1:55439/dravinosp" << "speciale|p@ss/w#rd:1|127.0.0.1|55439|dravinosp";
+    QTest::newRow("a password of @ / # : as typed")
+        << "postgresql://speciale:p@ss/w#rd:1@127.0.0.1:55439/dravinosp" << ""
+        << "postgresql://speciale@127.0.0.1:55439/dravinosp" << "speciale|p@ss/w#rd:1|127.0.0.1|55439|dravinosp";
+    QTest::newRow("libpq's short form") << "postgres://u@db.local:6543/officina" << "" << "postgresql://u@db.local:6543/officina"
+                                        << "u||db.local|6543|officina";
+    QTest::newRow("a Unix socket") << "postgresql://dravino@/archivio?host=/run/pg" << "" << "postgresql://dravino@/archivio"
+                                   << "dravino||/run/pg|-1|archivio";
+    QTest::newRow("an address that does not read") << "postgresql://segreta@" << "" << "" << "";
 }
 
-void TestArchive::whereItIs()
+void TestArchive::location()
 {
     QFETCH(QString, environment);
     QFETCH(QString, setting);
-    QFETCH(QString, location);
+    QFETCH(QString, shown);
+    QFETCH(QString, parts);
     // (Qt finds the settings' folder once in a process)
     static QTemporaryDir home;
     const QByteArray config = qgetenv("XDG_CONFIG_HOME"), data = qgetenv("XDG_DATA_HOME");
@@ -508,37 +700,77 @@ void TestArchive::whereItIs()
         qputenv("XDG_CONFIG_HOME", config);
         qputenv("XDG_DATA_HOME", data);
         qunsetenv("DRAVINO_ARCHIVE");
-        QSettings(QStringLiteral("Dravino"), QStringLiteral("Dravino")).remove(QStringLiteral("archive"));
+        setSettingsValue(QStringLiteral("archive"), {});
     });
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QCoreApplication::setApplicationName(QStringLiteral("Dravino"));
     if (!environment.isEmpty())
         qputenv("DRAVINO_ARCHIVE", environment.toLocal8Bit());
-    if (!setting.isEmpty())
-        QSettings(QStringLiteral("Dravino"), QStringLiteral("Dravino")).setValue(QStringLiteral("archive"), setting);
-    QVERIFY(QFile::exists(home.filePath(QStringLiteral("config/Dravino/Dravino.conf"))) || setting.isEmpty());
-    QCOMPARE(Archive::configuredLocation(), QString(location).replace(QStringLiteral("DATA"), home.filePath(QStringLiteral("data"))));
-    QCOMPARE(Archive::isServer(location), location.startsWith(QLatin1String("postgresql:")));
+    if (!setting.isEmpty()) {
+        QVERIFY(setSettingsValue(QStringLiteral("archive"), setting));
+        // A password may be kept there: the file is the user's alone, also rewritten.
+        QVERIFY(setSettingsValue(QStringLiteral("lastSaveFolder"), home.path()));
+        QCOMPARE(mode(settingsFile()), 0600);
+    }
+    const QString location = configuredLocation();
+    QCOMPARE(shownLocation(location), QString(shown).replace(QStringLiteral("DATA"), home.filePath(QStringLiteral("data"))));
+    const ServerAddress a = serverAddress(location);
+    QCOMPARE(a.valid ? QStringLiteral("%1|%2|%3|%4|%5").arg(a.user, a.password, a.host).arg(a.port).arg(a.database) : QString(), parts);
+    QCOMPARE(isServerLocation(location), location.startsWith(QLatin1String("postgres")));
 }
 
-// tst_archive --writer PATH N: records N checks, printing each one's id once
-// it is kept (for the tests above).
-int main(int argc, char *argv[])
+namespace {
+// tst_archive --writer LOCATION N: records N checks, printing each one's key
+// once it is kept; --sender: the same through the service, as the window
+// records (on a server: by way of the bench's outbox).
+int writer(const QStringList &arguments)
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--writer") {
-        QCoreApplication app(argc, argv);
-        Archive a(QString::fromLocal8Bit(argv[2]));
-        for (int i = 0; i < std::atoi(argv[3]); ++i) {
+    const QString location = arguments[2];
+    const int n = arguments[3].toInt();
+    if (arguments[1] == QLatin1String("--writer")) {
+        Archive a(location);
+        for (int i = 0; i < n; ++i) {
             CheckRecord r = sample(QStringLiteral("ALTRO%1").arg(i));
-            if (!a.record(r)) {
+            if (!a.keep(r)) {
                 std::fprintf(stderr, "%s\n", qPrintable(a.error()));
                 return 1;
             }
-            std::printf("%lld\n", r.id);
+            std::printf("%s\n", qPrintable(r.key));
             std::fflush(stdout);
         }
         return 0;
+    }
+    ArchiveService service(location);
+    QObject asker;
+    for (int i = 0; i < n; ++i) {
+        const CheckRecord r = sample(QStringLiteral("INVIATA%1").arg(i));
+        bool done = false;
+        service.keep(r, &asker, [&](const ArchiveReply &reply) {
+            done = true;
+            if (reply.ok) {
+                std::printf("%s\n", qPrintable(r.key));
+                std::fflush(stdout);
+            }
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The outbox and anything else of the user's data go to a folder of the
+    // test's own.
+    static QTemporaryDir data;
+    if (qEnvironmentVariableIsEmpty("DRAVINO_TEST_DATA"))
+        qputenv("DRAVINO_TEST_DATA", data.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", qgetenv("DRAVINO_TEST_DATA"));
+    if (argc == 4 && (QByteArray(argv[1]) == "--writer" || QByteArray(argv[1]) == "--sender")) {
+        QCoreApplication app(argc, argv);
+        return writer(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);
     if (const QString why = requirement(QApplication::arguments()); !why.isEmpty())
@@ -554,8 +786,10 @@ int main(int argc, char *argv[])
         QStringList arguments{QApplication::arguments().first()};
         arguments << QApplication::arguments().mid(2);
         if (arguments.size() == 1)
-            arguments << QStringLiteral("keepsAndFinds") << QStringLiteral("faults") << QStringLiteral("twoProgramsWriting")
-                      << QStringLiteral("killedWhileRecording") << QStringLiteral("throughItsThread");
+            arguments << QStringLiteral("keepsAndFinds") << QStringLiteral("migration") << QStringLiteral("faults")
+                      << QStringLiteral("twoProgramsWriting") << QStringLiteral("killedWhileRecording")
+                      << QStringLiteral("throughItsThread") << QStringLiteral("whileTheServerIsAway")
+                      << QStringLiteral("benchesSeeEachOther");
         const int rc = QTest::qExec(&tc, arguments);
         g_server = nullptr;
         return rc;
